@@ -1,6 +1,7 @@
 #include "toolkit/TextEncoding.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -134,27 +135,31 @@ DecodedText DecodeText(std::span<const std::uint8_t> bytes, const AnsiCodePage& 
 }
 
 Bytes EncodeTextWithMark(std::u16string_view text, TextEncoding encoding, const AnsiCodePage& ansi) {
-    Bytes out;
-    const auto append = [&out](std::span<const std::uint8_t> part) { out.insert(out.end(), part.begin(), part.end()); };
+    std::span<const std::uint8_t> mark;
+    Bytes body;
     switch (encoding) {
     case TextEncoding::Utf8:
-        append(Utf8Mark);
-        append(EncodeUtf8(text));
+        mark = Utf8Mark;
+        body = EncodeUtf8(text);
         break;
     case TextEncoding::Utf16LE:
-        append(Utf16LEMark);
-        append(EncodeUtf16(text, false));
+        mark = Utf16LEMark;
+        body = EncodeUtf16(text, false);
         break;
     case TextEncoding::Utf16BE:
-        append(Utf16BEMark);
-        append(EncodeUtf16(text, true));
+        mark = Utf16BEMark;
+        body = EncodeUtf16(text, true);
         break;
     case TextEncoding::Ansi:
         if (ansi.Id() == Utf8CodePage) {
-            append(Utf8Mark);
+            mark = Utf8Mark;
         }
-        append(ansi.Encode(text));
+        body = ansi.Encode(text);
         break;
     }
+    Bytes out;
+    out.reserve(mark.size() + body.size());
+    std::copy(mark.begin(), mark.end(), std::back_inserter(out));
+    std::copy(body.begin(), body.end(), std::back_inserter(out));
     return out;
 }

@@ -101,7 +101,7 @@ TEST_F(CommandLineLaunch, ReportsAMissingProgramAndStartsNothing) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->text, missing + L"が存在しません。");
     EXPECT_EQ(box->caption, L"Elvarn");
-    EXPECT_TRUE(box->errorIcon);
+    EXPECT_TRUE(box->hasIcon);
     ASSERT_EQ(elvarn.WaitForExit(ExitWait), DWORD{0});
     EXPECT_FALSE(Exists(HistoryPath()));
 }
@@ -113,7 +113,8 @@ TEST_F(CommandLineLaunch, ReadsALongHistoryInTheAnsiCodePageWholeAndTrimsItOnThe
     std::vector<std::wstring> old;
     std::wstring text;
     for (int i = 0; i < 150; ++i) {
-        old.push_back(Entry(L"C:\\tools\\prog" + std::to_wstring(i) + L".exe", NonAsciiOption()));
+        // Lines read from the file need not follow the entry syntax; these stay within the code page.
+        old.push_back(L"C:\\tools\\prog" + std::to_wstring(i) + L".exe " + NonAsciiOption());
         text += old.back() + L"\n";
     }
     WriteBytes(HistoryPath(), AnsiBytes(text));
@@ -179,7 +180,7 @@ TEST_P(UnwritableHistory, IsReportedKeptWholeNothingStartsAndTheProcessEnds) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->caption, L"Elvarn");
     EXPECT_NE(box->text.find(HistoryPath()), std::wstring::npos) << "the report names the file";
-    EXPECT_TRUE(box->errorIcon);
+    EXPECT_TRUE(box->hasIcon);
     EXPECT_EQ(exitCode, std::optional<DWORD>(0));
     EXPECT_EQ(ReadBytes(HistoryPath()), earlier);
     EXPECT_FALSE(RecordedCommandLine(workspace, 2000).has_value());

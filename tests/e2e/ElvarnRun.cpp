@@ -196,8 +196,10 @@ std::optional<MessageBoxSeen> ElvarnProcess::AnswerMessageBox(DWORD waitMillisec
     MessageBoxSeen seen;
     seen.caption = WindowText(search.found);
     seen.text = WindowText(::GetDlgItem(search.found, 0xFFFF));
-    const auto icon = reinterpret_cast<HICON>(::SendDlgItemMessageW(search.found, 0x440, STM_GETICON, 0, 0));
-    seen.errorIcon = icon != nullptr && icon == ::LoadIconW(nullptr, IDI_HAND);
+    // The icon's handle belongs to the other process; that the box shows one is what can be seen from here.
+    const HWND iconControl = ::GetDlgItem(search.found, 0x440);
+    seen.hasIcon = iconControl != nullptr && ::IsWindowVisible(iconControl) &&
+                   ::SendMessageW(iconControl, STM_GETICON, 0, 0) != 0;
     ::PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(search.found, IDOK)));
     return seen;

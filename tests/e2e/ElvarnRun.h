@@ -35,7 +35,7 @@ std::optional<std::wstring> RecordedCommandLine(const Workspace& workspace, DWOR
 struct MessageBoxSeen {
     std::wstring caption;
     std::wstring text;
-    bool errorIcon;
+    bool hasIcon;
 };
 
 class ElvarnProcess {
