@@ -202,6 +202,10 @@ std::optional<MessageBoxSeen> ElvarnProcess::AnswerMessageBox(DWORD waitMillisec
                    ::SendMessageW(iconControl, STM_GETICON, 0, 0) != 0;
     ::PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(search.found, IDOK)));
+    // Wait for the box to go, so that a later call cannot find it again.
+    for (DWORD waited = 0; ::IsWindow(search.found) && waited < waitMilliseconds; waited += 50) {
+        ::Sleep(50);
+    }
     return seen;
 }
 
