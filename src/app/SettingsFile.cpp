@@ -34,15 +34,6 @@ std::u16string SettingsFile::Path() {
     return UserSettingsDir + u"Elvarn.ini";
 }
 
-std::int32_t SettingsFile::ReadInteger(std::u16string_view section, std::u16string_view key,
-                                       std::int32_t defaultValue) const {
-    return ini_.ReadInteger(section, key, defaultValue);
-}
-
-void SettingsFile::WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value) {
-    ini_.WriteInteger(section, key, value);
-}
-
 void SettingsFile::UpdateFile() {
     ReplaceFileAtomically(Path(), ini_.Serialize());
 }

@@ -14,9 +14,8 @@ public:
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 
-    std::int32_t ReadInteger(std::u16string_view section, std::u16string_view key,
-                             std::int32_t defaultValue) const;
-    void WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value);
+    const MemIniFile& Ini() const { return ini_; }
+    MemIniFile& Ini() { return ini_; }
     // Replaces the file with the copy in memory; throws FileError when it cannot be written.
     void UpdateFile();
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
+#include "app/WindowSettings.h"
 #include "launch/DesktopSwitch.h"
 #include "launch/HistoryEntry.h"
 #include "launch/LaunchHistory.h"
@@ -16,7 +17,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-constexpr std::u16string_view WindowSection = u"Window";
 constexpr UINT ConsentPollMilliseconds = 500;
 
 bool CommandLineMode() {
@@ -70,8 +70,9 @@ void TMainForm::RestorePosition() {
     // A settings file that cannot be read leaves the window where it is; creation goes on.
     Application::Instance().Dispatch([this] {
         const SettingsFile settings;
-        SetTop(settings.ReadInteger(WindowSection, u"Top", Top()));
-        SetLeft(settings.ReadInteger(WindowSection, u"Left", Left()));
+        const StoredPosition position = ReadMainWindowPosition(settings.Ini(), {Top(), Left()});
+        SetTop(position.top);
+        SetLeft(position.left);
     });
 }
 
@@ -120,8 +121,7 @@ void TMainForm::TimerTimer() {
 
 bool TMainForm::FormCloseQuery() {
     SettingsFile settings;
-    settings.WriteInteger(WindowSection, u"Top", Top());
-    settings.WriteInteger(WindowSection, u"Left", Left());
+    WriteMainWindowPosition(settings.Ini(), {Top(), Left()});
     settings.UpdateFile();
     return true;
 }
