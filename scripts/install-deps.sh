@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake make g++ googletest clang-format g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix \
-binutils-mingw-w64-x86-64 wine wine64 xvfb xauth fonts-noto-cjk fonts-wine fonts-liberation imagemagick x11-utils xdotool locales"
+binutils-mingw-w64-x86-64 wine wine64 xvfb xauth fonts-noto-cjk fonts-wine fonts-liberation imagemagick x11-utils xdotool locales clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

@@ -11,6 +11,13 @@ cmake --preset native
 cmake --build --preset native
 ctest --preset native
 
+# The readers of outside input, fed generated files and command lines (fixed seed: the same runs each time).
+cmake --preset fuzz
+cmake --build --preset fuzz
+for fuzzer in build/fuzz/Fuzz*; do
+    "$fuzzer" -seed=1 -runs=200000 -max_len=8192 -print_final_stats=0
+done
+
 cmake --preset win32
 cmake --build --preset win32
 cmake --preset win64

@@ -36,14 +36,14 @@ void Application::ProcessMessages() {
     }
 }
 
-bool Application::DispatchMessage(MSG& message) {
+void Application::DispatchMessage(MSG& message) {
+    // Tab, Enter on the default button and Alt+letter work in every window as in a dialog.
     const HWND active = ::GetActiveWindow();
     if (active != nullptr && ::IsDialogMessageW(active, &message)) {
-        return true;
+        return;
     }
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
-    return false;
 }
 
 int Application::MessageBox(const std::u16string& text, const std::u16string& caption, UINT flags) {

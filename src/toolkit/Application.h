@@ -34,7 +34,7 @@ public:
 
 private:
     Application() = default;
-    bool DispatchMessage(MSG& message);
+    void DispatchMessage(MSG& message);
 
     Form* mainForm_ = nullptr;
 };

@@ -2,22 +2,33 @@
 // "<own path>.log" (UTF-16LE), so that a test can see exactly what was started.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
+
+namespace {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+
+} // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    wchar_t self[MAX_PATH * 4] = {};
-    ::GetModuleFileNameW(nullptr, self, MAX_PATH * 4);
-    wchar_t directory[MAX_PATH * 4] = {};
-    ::GetCurrentDirectoryW(MAX_PATH * 4, directory);
+    std::wstring self(32768, L'\0');
+    self.resize(::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+    std::wstring directory(32768, L'\0');
+    directory.resize(::GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data()));
     const std::wstring record = std::wstring(::GetCommandLineW()) + L"\r\n" + directory;
-    const std::wstring logPath = std::wstring(self) + L".log";
-    const HANDLE file = ::CreateFileW(logPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const HANDLE opened = ::CreateFileW((self + L".log").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
         return 1;
     }
+    const std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser> file(opened);
     DWORD written = 0;
-    ::WriteFile(file, record.data(), static_cast<DWORD>(record.size() * sizeof(wchar_t)), &written, nullptr);
-    ::CloseHandle(file);
-    return 0;
+    return ::WriteFile(file.get(), record.data(), static_cast<DWORD>(record.size() * sizeof(wchar_t)),
+                       &written, nullptr)
+               ? 0
+               : 1;
 }
