@@ -1,7 +1,7 @@
 // The process entry: settings folder, application object, main window, message loop.
 #include "app/CommandLine.h"
 #include "forms/MainForm.h"
-#include "shellutil/SpecialFolders.h"
+#include "shellutil/ShellFolders.h"
 #include "toolkit/Application.h"
 #include "toolkit/WideText.h"
 

@@ -1,6 +1,6 @@
 #include "app/SettingsFile.h"
 
-#include "shellutil/SpecialFolders.h"
+#include "shellutil/ShellFolders.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/WideText.h"
 

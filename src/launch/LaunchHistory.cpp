@@ -1,7 +1,7 @@
 #include "launch/LaunchHistory.h"
 
 #include "launch/HistoryFile.h"
-#include "shellutil/SpecialFolders.h"
+#include "shellutil/ShellFolders.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/WideText.h"
 #include "toolkit/WinAnsiCodePage.h"

@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-namespace {
-
-OSVERSIONINFOW QueryVersion() {
+OSVERSIONINFOW QueryWindowsVersion() {
     OSVERSIONINFOW info{};
     info.dwOSVersionInfoSize = sizeof(info);
 #if defined(__GNUC__)
@@ -18,13 +16,11 @@ OSVERSIONINFOW QueryVersion() {
     return info;
 }
 
-} // namespace
-
 bool IsWinVistaOrLater() {
-    return QueryVersion().dwMajorVersion >= 6;
+    return QueryWindowsVersion().dwMajorVersion >= 6;
 }
 
 bool IsWinXPOr2003() {
-    const OSVERSIONINFOW info = QueryVersion();
+    const OSVERSIONINFOW info = QueryWindowsVersion();
     return info.dwMajorVersion == 5 && info.dwMinorVersion >= 1;
 }

@@ -46,16 +46,15 @@ void RemoveTree(const std::wstring& path) {
 
 struct WindowSearch {
     DWORD processId;
+    const std::function<bool(HWND)>* accept;
     HWND found;
 };
 
-BOOL CALLBACK FindDialogOfProcess(HWND window, LPARAM context) {
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<WindowSearch*>(context);
     DWORD owner = 0;
     ::GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = {};
-    ::GetClassNameW(window, className, 64);
-    if (owner == search->processId && std::wstring(className) == L"#32770" && ::IsWindowVisible(window)) {
+    if (owner == search->processId && ::IsWindowVisible(window) && (*search->accept)(window)) {
         search->found = window;
         return FALSE;
     }
@@ -182,28 +181,40 @@ std::optional<DWORD> ElvarnProcess::WaitForExit(DWORD milliseconds) {
     return code;
 }
 
-std::optional<MessageBoxSeen> ElvarnProcess::AnswerMessageBox(DWORD waitMilliseconds) {
-    WindowSearch search{info_.dwProcessId, nullptr};
-    for (DWORD waited = 0; search.found == nullptr; waited += 100) {
-        ::EnumWindows(&FindDialogOfProcess, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) {
-            if (waited >= waitMilliseconds || ::WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0) {
-                return std::nullopt;
-            }
-            ::Sleep(100);
+HWND ElvarnProcess::WaitForWindow(const std::function<bool(HWND)>& accept, DWORD waitMilliseconds) {
+    WindowSearch search{info_.dwProcessId, &accept, nullptr};
+    for (DWORD waited = 0;; waited += 100) {
+        ::EnumWindows(&FindWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr || waited >= waitMilliseconds ||
+            ::WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0) {
+            return search.found;
         }
+        ::Sleep(100);
+    }
+}
+
+std::optional<MessageBoxSeen> ElvarnProcess::AnswerMessageBox(DWORD waitMilliseconds) {
+    const HWND box = WaitForWindow(
+        [](HWND window) {
+            wchar_t className[64] = {};
+            ::GetClassNameW(window, className, 64);
+            return std::wstring(className) == L"#32770";
+        },
+        waitMilliseconds);
+    if (box == nullptr) {
+        return std::nullopt;
     }
     MessageBoxSeen seen;
-    seen.caption = WindowText(search.found);
-    seen.text = WindowText(::GetDlgItem(search.found, 0xFFFF));
+    seen.caption = WindowText(box);
+    seen.text = WindowText(::GetDlgItem(box, 0xFFFF));
     // The icon's handle belongs to the other process; that the box shows one is what can be seen from here.
-    const HWND iconControl = ::GetDlgItem(search.found, 0x440);
+    const HWND iconControl = ::GetDlgItem(box, 0x440);
     seen.hasIcon = iconControl != nullptr && ::IsWindowVisible(iconControl) &&
                    ::SendMessageW(iconControl, STM_GETICON, 0, 0) != 0;
-    ::PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(::GetDlgItem(search.found, IDOK)));
+    ::PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
     // Wait for the box to go, so that a later call cannot find it again.
-    for (DWORD waited = 0; ::IsWindow(search.found) && waited < waitMilliseconds; waited += 50) {
+    for (DWORD waited = 0; ::IsWindow(box) && waited < waitMilliseconds; waited += 50) {
         ::Sleep(50);
     }
     return seen;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ public:
 
     // The exit code, or nothing when the process has not ended in time.
     std::optional<DWORD> WaitForExit(DWORD milliseconds);
+    // Waits for a visible top-level window of this process that the test accepts; null when none came.
+    HWND WaitForWindow(const std::function<bool(HWND)>& accept, DWORD waitMilliseconds);
     // Waits for a message box of this process, reads it and presses its OK button.
     std::optional<MessageBoxSeen> AnswerMessageBox(DWORD waitMilliseconds);
     DWORD Id() const { return info_.dwProcessId; }

@@ -176,45 +176,29 @@ TEST_F(SettingsFile, HeldWithoutSharingIsReportedAndTheLaunchAndExitStillHappen)
 
 namespace {
 
-struct MainWindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM context) {
-    auto* search = reinterpret_cast<MainWindowSearch*>(context);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(window, &owner);
-    wchar_t caption[32] = {};
-    ::GetWindowTextW(window, caption, 32);
-    if (owner == search->processId && std::wstring(caption) == L"Elvarn" && ::IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 TEST_F(SettingsFile, TheLogOffQueryAndTheCloseOfTheShownWindowBothSaveThePosition) {
     WriteBytes(SettingsPath(), Ansi(L"[Window]\r\nTop=120\r\nLeft=140\r\n"));
     ElvarnProcess elvarn(L"");
-    MainWindowSearch search{elvarn.Id(), nullptr};
-    for (int tries = 0; search.found == nullptr && tries < 200; ++tries) {
-        ::Sleep(100);
-        ::EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    ASSERT_NE(search.found, nullptr) << "the window is shown when there are no arguments";
+    const HWND window = elvarn.WaitForWindow(
+        [](HWND candidate) {
+            wchar_t caption[32] = {};
+            ::GetWindowTextW(candidate, caption, 32);
+            return std::wstring(caption) == L"Elvarn";
+        },
+        DialogWait);
+    ASSERT_NE(window, nullptr) << "the window is shown when there are no arguments";
     RECT frame{};
-    ::GetWindowRect(search.found, &frame);
+    ::GetWindowRect(window, &frame);
     EXPECT_EQ(frame.left, 140);
     EXPECT_EQ(frame.top, 120);
 
     ::DeleteFileW(SettingsPath().c_str());
-    ::SetWindowPos(search.found, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    EXPECT_EQ(::SendMessageW(search.found, WM_QUERYENDSESSION, 0, 0), TRUE);
+    ::SetWindowPos(window, nullptr, 200, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(::SendMessageW(window, WM_QUERYENDSESSION, 0, 0), TRUE);
     EXPECT_EQ(ReadBytes(SettingsPath()), Ansi(L"[Window]\r\nTop=150\r\nLeft=200\r\n\r\n"));
 
-    ::SetWindowPos(search.found, nullptr, 210, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ::PostMessageW(search.found, WM_CLOSE, 0, 0);
+    ::SetWindowPos(window, nullptr, 210, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(elvarn.WaitForExit(ExitWait), std::optional<DWORD>(0));
     EXPECT_EQ(ReadBytes(SettingsPath()), Ansi(L"[Window]\r\nTop=160\r\nLeft=210\r\n\r\n"));
 }

@@ -2,7 +2,7 @@
 #include "TempFolder.h"
 #include "launch/HistoryFile.h"
 #include "launch/LaunchHistory.h"
-#include "shellutil/SpecialFolders.h"
+#include "shellutil/ShellFolders.h"
 #include "toolkit/FileIO.h"
 #include "toolkit/WinAnsiCodePage.h"
 

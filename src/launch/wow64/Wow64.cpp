@@ -2,6 +2,7 @@
 
 #include "launch/wow64/DriveRules.h"
 #include "launch/wow64/Wow64Decision.h"
+#include "shellutil/VersionTests.h"
 #include "toolkit/Handles.h"
 #include "toolkit/WideText.h"
 
@@ -26,16 +27,7 @@ template <typename Fn> Fn Resolve(HMODULE module, const char* name) {
 }
 
 WindowsVersion PlatformVersion() {
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof(info);
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    ::GetVersionExW(&info);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
+    const OSVERSIONINFOW info = QueryWindowsVersion();
     return {info.dwMajorVersion, info.dwMinorVersion};
 }
 

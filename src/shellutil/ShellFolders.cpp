@@ -1,4 +1,4 @@
-#include "shellutil/SpecialFolders.h"
+#include "shellutil/ShellFolders.h"
 
 #include "toolkit/Handles.h"
 #include "toolkit/WideText.h"
