@@ -28,7 +28,7 @@ std::u16string Describe(FileAction action, const std::u16string& path, DWORD sys
 } // namespace
 
 FileError::FileError(FileAction action, const std::u16string& path, DWORD systemError)
-    : AppError(Describe(action, path, systemError)), systemError_(systemError) {}
+    : AppError(Describe(action, path, systemError)) {}
 
 std::u16string SystemErrorText(DWORD error) {
     wchar_t* buffer = nullptr;

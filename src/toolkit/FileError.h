@@ -10,10 +10,6 @@ enum class FileAction { Open, Read, Create, Write };
 class FileError : public AppError {
 public:
     FileError(FileAction action, const std::u16string& path, DWORD systemError);
-    DWORD SystemError() const { return systemError_; }
-
-private:
-    DWORD systemError_;
 };
 
 // The system's text for an error code, without the trailing line break.

@@ -31,7 +31,6 @@ public:
         }
         handle_ = handle;
     }
-    Handle Release() { return std::exchange(handle_, Traits::Invalid()); }
 
 private:
     Handle handle_ = Traits::Invalid();
@@ -40,12 +39,6 @@ private:
 struct FileHandleTraits {
     using Handle = HANDLE;
     static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) { ::CloseHandle(h); }
-};
-
-struct KernelHandleTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() { return nullptr; }
     static void Close(Handle h) { ::CloseHandle(h); }
 };
 
@@ -61,14 +54,7 @@ struct ModuleTraits {
     static void Close(Handle h) { ::FreeLibrary(h); }
 };
 
-struct WinEventHookTraits {
-    using Handle = HWINEVENTHOOK;
-    static Handle Invalid() { return nullptr; }
-    static void Close(Handle h) { ::UnhookWinEvent(h); }
-};
-
 using UniqueFile = UniqueHandle<FileHandleTraits>;
-using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFind = UniqueHandle<FindHandleTraits>;
 using UniqueModule = UniqueHandle<ModuleTraits>;
 

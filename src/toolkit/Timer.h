@@ -15,9 +15,7 @@ public:
     std::function<void()> OnTimer;
 
     void SetInterval(UINT milliseconds);
-    UINT Interval() const { return interval_; }
     void SetEnabled(bool enabled);
-    bool Enabled() const { return enabled_; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,7 +5,7 @@
 #include "launch/HistoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const FuzzCodePage ansi;
+    const Latin1CodePage ansi;
     const std::vector<std::u16string> entries =
         DecodeHistoryFile(std::span<const std::uint8_t>(data, size), ansi);
     for (const std::u16string& entry : entries) {

@@ -1,40 +1,15 @@
 #include "launch/HistoryEntry.h"
 #include "launch/HistoryFile.h"
 #include "launch/HistoryList.h"
+#include "support/TextFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
-std::u16string Upper(std::u16string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; });
-    return text;
-}
-
 HistoryList MakeList() {
-    return HistoryList([](const std::u16string& a, const std::u16string& b) { return Upper(a) == Upper(b); });
-}
-
-// Latin-1 stands in for the system's ANSI code page.
-class Latin1 : public AnsiCodePage {
-public:
-    unsigned Id() const override { return 1252; }
-    std::u16string Decode(std::span<const std::uint8_t> bytes) const override {
-        return std::u16string(bytes.begin(), bytes.end());
-    }
-    Bytes Encode(std::u16string_view text) const override { return Bytes(text.begin(), text.end()); }
-};
-
-Bytes Utf16LE(std::u16string_view text) {
-    Bytes bytes;
-    for (const char16_t unit : text) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    return bytes;
+    return HistoryList(
+        [](const std::u16string& a, const std::u16string& b) { return LatinUpper(a) == LatinUpper(b); });
 }
 
 TEST(HistoryEntryTest, JoinsTheLabelledPieces) {
@@ -109,16 +84,16 @@ TEST(HistoryListTest, KeepsAHundredEntriesDroppingTheOldest) {
 TEST(HistoryFileTest, WritesUtf16LittleEndianWithMarkAndABreakAfterEveryEntry) {
     EXPECT_EQ(EncodeHistoryFile({}), (Bytes{0xFF, 0xFE}));
     Bytes expected{0xFF, 0xFE};
-    const Bytes body = Utf16LE(u"実行\r\n\r\nb\r\n");
+    const Bytes body = Utf16Bytes(u"実行\r\n\r\nb\r\n", false);
     expected.insert(expected.end(), body.begin(), body.end());
     EXPECT_EQ(EncodeHistoryFile({u"実行", u"", u"b"}), expected);
 }
 
 TEST(HistoryFileTest, ReadsEveryEncodingAndLineEnd) {
-    const Latin1 ansi;
+    const Latin1CodePage ansi;
     const std::vector<std::u16string> lines{u"実行 a", u"", u"b"};
     Bytes le{0xFF, 0xFE};
-    const Bytes leBody = Utf16LE(u"実行 a\r\n\rb");
+    const Bytes leBody = Utf16Bytes(u"実行 a\r\n\rb", false);
     le.insert(le.end(), leBody.begin(), leBody.end());
     Bytes be{0xFE, 0xFF};
     for (const char16_t unit : std::u16string(u"実行 a\n\nb\r\n")) {
@@ -140,7 +115,7 @@ TEST(HistoryFileTest, ReadsEveryEncodingAndLineEnd) {
 }
 
 TEST(HistoryFileTest, WrittenEntriesReadBackUnchanged) {
-    const Latin1 ansi;
+    const Latin1CodePage ansi;
     const std::vector<std::u16string> entries{MakeHistoryEntry(u"C:\\a.exe", u"/x \"a b\""), u"",
                                               MakeHistoryEntry(u"C:\\😀.exe", u"")};
     EXPECT_EQ(DecodeHistoryFile(EncodeHistoryFile(entries), ansi), entries);

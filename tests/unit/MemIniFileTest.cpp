@@ -1,5 +1,7 @@
 #include "toolkit/MemIniFile.h"
 
+#include "support/TextFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,22 +11,6 @@
 #include <vector>
 
 namespace {
-
-// Latin-1 stands in for a single-byte code page: every byte is one character.
-class Latin1CodePage : public AnsiCodePage {
-public:
-    unsigned Id() const override { return 1252; }
-    std::u16string Decode(std::span<const std::uint8_t> bytes) const override {
-        return std::u16string(bytes.begin(), bytes.end());
-    }
-    Bytes Encode(std::u16string_view text) const override {
-        Bytes out;
-        for (const char16_t c : text) {
-            out.push_back(c <= 0xFF ? static_cast<std::uint8_t>(c) : '?');
-        }
-        return out;
-    }
-};
 
 // A system whose ANSI code page is UTF-8.
 class Utf8CodePage : public AnsiCodePage {
@@ -37,16 +23,6 @@ public:
 const Latin1CodePage latin1;
 const Utf8CodePage utf8Ansi;
 
-std::u16string LatinUpper(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out) {
-        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
-            c = static_cast<char16_t>(c - 0x20);
-        }
-    }
-    return out;
-}
-
 // Expected bytes, coded here by hand for the characters these tests use (below U+0800).
 Bytes Utf8Bytes(std::u16string_view text) {
     Bytes out;
@@ -57,17 +33,6 @@ Bytes Utf8Bytes(std::u16string_view text) {
             out.push_back(static_cast<std::uint8_t>(0xC0 | (c >> 6)));
             out.push_back(static_cast<std::uint8_t>(0x80 | (c & 0x3F)));
         }
-    }
-    return out;
-}
-
-Bytes Utf16Bytes(std::u16string_view text, bool bigEndian) {
-    Bytes out;
-    for (const char16_t c : text) {
-        const auto high = static_cast<std::uint8_t>(c >> 8);
-        const auto low = static_cast<std::uint8_t>(c & 0xFF);
-        out.push_back(bigEndian ? high : low);
-        out.push_back(bigEndian ? low : high);
     }
     return out;
 }

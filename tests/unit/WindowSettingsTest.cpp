@@ -1,41 +1,21 @@
 #include "app/WindowSettings.h"
+#include "support/TextFixtures.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AsciiCodePage : public AnsiCodePage {
-public:
-    unsigned Id() const override { return 1252; }
-    std::u16string Decode(std::span<const std::uint8_t> bytes) const override {
-        return std::u16string(bytes.begin(), bytes.end());
-    }
-    Bytes Encode(std::u16string_view text) const override { return Bytes(text.begin(), text.end()); }
-};
-
-const AsciiCodePage ascii;
-
-std::u16string Upper(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - 0x20);
-        }
-    }
-    return out;
-}
+const Latin1CodePage latin1;
 
 Bytes Utf16LE(std::u16string_view text) {
     Bytes bytes{0xFF, 0xFE};
-    for (const char16_t unit : text) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
+    const Bytes body = Utf16Bytes(text, false);
+    bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
 }
 
 MemIniFile Open(const Bytes& bytes, std::optional<TextEncoding> fixed = std::nullopt) {
-    return MemIniFile(std::span<const std::uint8_t>(bytes), ascii, &Upper, fixed);
+    return MemIniFile(std::span<const std::uint8_t>(bytes), latin1, &LatinUpper, fixed);
 }
 
 TEST(WindowSettingsTest, MainWindowKeepsItsCornerInTheWindowSection) {
@@ -50,7 +30,7 @@ TEST(WindowSettingsTest, MainWindowKeepsItsCornerInTheWindowSection) {
 }
 
 TEST(WindowSettingsTest, RunningProgramsWindowSavesItsBoundsAsUtf16) {
-    MemIniFile fresh(std::nullopt, ascii, &Upper, RunWindowSaveEncoding);
+    MemIniFile fresh(std::nullopt, latin1, &LatinUpper, RunWindowSaveEncoding);
     EXPECT_EQ(ReadRunWindowBounds(fresh, {1, 2, 3, 4}).width, 4);
     WriteRunWindowBounds(fresh, {10, -1200, 400, 500});
     EXPECT_EQ(fresh.Serialize(),
